@@ -3,17 +3,21 @@
 // report that a record keeps, deletions, the enlargement and the clipboard.
 // Every test runs twice: on a SQLite file and on a PostgreSQL server.
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/services/Numeros.h"
 #include "gui/database/ControlImagen.h"
 #include "gui/database/frmAmpliador.h"
+#include "gui/database/frmElegirBaseDatos.h"
 #include "tests/gui/database/Banco.h"
+#include "tests/gui/mainwindow/Programa.h"
 #include "tests/gui/mainwindow/Pruebas.h"
 
 using namespace vanta;
@@ -368,6 +372,67 @@ private slots:
         QVERIFY(caja->size() != ajustada());
         QTest::mouseMove(b.f.get(), QPoint(3, b.f->height() - 3));
         QTRY_COMPARE(caja->size(), ajustada());
+    }
+
+    void unNombreConComillasYSQLEsSoloTexto() {
+        Banco b(EnServidor());
+        const QString nombre = QStringLiteral("'; DROP TABLE \"ResultadosGuardados\"; --");
+        const Calculo& c = TresCiclos()[0];
+        b.dlg.respuestas = {nombre.toStdString(), "después"};
+        QVERIFY(GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
+        QVERIFY(GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
+        QCOMPARE(Mirada(b).Nombres(), (QStringList{nombre, QStringLiteral("después")}));
+        b.f->MoveFirst();
+        QCOMPARE(b.Texto("txtGuardarComo"), nombre);
+    }
+
+    void elMenuEligeLaBaseDeDatosYLaRecuerda() {
+        // The settings in the test folder of the standard paths.
+        QStandardPaths::setTestModeEnabled(true);
+        const QString ajustes = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                QStringLiteral("/vanta/vanta.conf");
+        QFile::remove(ajustes);
+        Banco b(EnServidor());
+        // A store of its own with one record: a file beside BD.sqlite, or the
+        // bench's database.
+        const QString lugar = EnServidor() ? b.direccion : b.carpeta.filePath(QStringLiteral("notas.sqlite"));
+        {
+            AlmacenResultados almacen(*bd::LeerDireccion(lugar.toStdString()).direccion);
+            QVERIFY(almacen.Abrir() && almacen.Insertar(TextosDe("en el lugar elegido"), {}));
+        }
+        Programa p;
+        auto elegir = [&](const QString& texto, const char* boton) {
+            p.Menu("mnuElegirBD")->trigger();
+            auto* v = p.f.findChild<frmElegirBaseDatos*>();
+            QVERIFY(v && v->isVisible());
+            if (!texto.isNull()) v->findChild<QLineEdit*>(QStringLiteral("txtDireccion"))->setText(texto);
+            if (std::string_view(boton) == "cmdPredeterminada")
+                QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("cmdPredeterminada")),
+                                  Qt::LeftButton);
+            v->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            QTest::qWait(10);
+        };
+        // An address that cannot be read is said, and the window waits.
+        elegir(QStringLiteral("postgresql://ana:clave@aula/m"), "");
+        QVERIFY(p.dlg.mensajes.back().find(bd::kErrorClaveEnDireccion) != std::string::npos);
+        QVERIFY(p.f.findChild<frmElegirBaseDatos*>()->isVisible());
+        p.f.findChild<frmElegirBaseDatos*>()->close();
+        QTest::qWait(10);
+
+        elegir(lugar, "");
+        QCOMPARE(DireccionRecordada(), lugar);
+        p.Menu("mnuAbrirBD")->trigger();
+        auto* navegador = p.f.findChild<frmBaseDatos*>();
+        QVERIFY(navegador->isVisible());
+        QCOMPARE(Banco::Texto(*navegador, "txtGuardarComo"), QStringLiteral("en el lugar elegido"));
+
+        // Back to BD.sqlite in the current folder, shown at once.
+        elegir(QString(), "cmdPredeterminada");
+        QCOMPARE(DireccionRecordada(), QString());
+        QCOMPARE(navegador->RecordCount(), 0);
+        QCOMPARE(navegador->Direccion(), b.Ruta());
+        QFile::remove(ajustes);
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void cabeEnUnaPantallaDe1024x768() {
