@@ -1,18 +1,23 @@
 // The browser as the user meets it: saves of real calculations read back
 // through its boxes, the name prompt, the navigator, the two views and the
 // report that a record keeps, deletions, the enlargement and the clipboard.
+// Every test runs twice: on a SQLite file and on a PostgreSQL server.
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/services/Numeros.h"
 #include "gui/database/ControlImagen.h"
 #include "gui/database/frmAmpliador.h"
+#include "gui/database/frmElegirBaseDatos.h"
 #include "tests/gui/database/Banco.h"
+#include "tests/gui/mainwindow/Programa.h"
 #include "tests/gui/mainwindow/Pruebas.h"
 
 using namespace vanta;
@@ -132,13 +137,26 @@ void Pulsar(frmBaseDatos& f, const char* nombre) {
 class PruebaFrmBaseDatos : public QObject {
     Q_OBJECT
 
+    static bool EnServidor() {
+        QFETCH_GLOBAL(bool, servidor);
+        return servidor;
+    }
+
 private slots:
+    void initTestCase_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::newRow("sqlite") << false;
+        QTest::newRow("postgresql") << true;
+    }
+
+    void initTestCase() { QVERIFY2(ServidorPrueba::Uno().Listo(), ServidorPrueba::Uno().Error().c_str()); }
+
     void guardaLosTresCiclosYLosLeeCampoACampo() {
         const auto& calculos = TresCiclos();
         // The pictures must differ for the crossed columns to be checked.
         QVERIFY(
             !MismaImagen(Cuadro(calculos[0], CuadroImagen::pctPV), Cuadro(calculos[0], CuadroImagen::pctTV)));
-        Banco b;
+        Banco b(EnServidor());
         std::vector<std::string> nombres;
         for (size_t i = 0; i < calculos.size(); ++i) {
             const Calculo& c = calculos[i];
@@ -167,16 +185,23 @@ private slots:
             if (QTest::currentTestFailed()) return;
             Pulsar(*otro, "cmdSiguiente");
         }
-        // Every figure is text as its box shows it, never a number of the engine.
-        Mirada m(b.Ruta());
-        QCOMPARE(m.Valor(QStringLiteral("SELECT count(*) FROM ResultadosGuardados WHERE typeof(p1) <> 'text' "
-                                        "OR typeof(Rendimiento) <> 'text' OR typeof(imgDhs) <> 'blob'"))
-                     .toInt(),
-                 0);
+        // Every figure is text as its box shows it, never a number of the engine;
+        // the pictures are binary.
+        Mirada m(b);
+        const QString tipo =
+            m.servidor ? QStringLiteral("pg_typeof(\"%1\")::text") : QStringLiteral("typeof(%1)");
+        QCOMPARE(
+            m.Valor(QStringLiteral("SELECT count(*) FROM \"ResultadosGuardados\" WHERE %1 <> 'text' OR %2 "
+                                   "<> 'text' OR %3 <> '%4'")
+                        .arg(tipo.arg(QLatin1String("p1")), tipo.arg(QLatin1String("Rendimiento")),
+                             tipo.arg(QLatin1String("imgDhs")),
+                             m.servidor ? QLatin1String("bytea") : QLatin1String("blob")))
+                .toInt(),
+            0);
         // The p-V and T-V pictures sit in the crossed columns.
         const auto columna = [&](const char* c) {
             return PNGAImagen(
-                m.Valor(QStringLiteral("SELECT %1 FROM ResultadosGuardados ORDER BY rowid LIMIT 1")
+                m.Valor(QStringLiteral("SELECT \"%1\" FROM \"ResultadosGuardados\" ORDER BY rowid LIMIT 1")
                             .arg(QLatin1String(c)))
                     .toByteArray());
         };
@@ -185,7 +210,7 @@ private slots:
     }
 
     void unaComaDelSistemaSeGuardaYSeLeeComoSeVio() {
-        Banco b;
+        Banco b(EnServidor());
 
         Calculo c = TresCiclos()[1];
         c.e.SeparadorDecimal = ',';
@@ -202,13 +227,13 @@ private slots:
     }
 
     void unaRespuestaVaciaNoGuardaNadaNiAbreNada() {
-        Banco b;
+        Banco b(EnServidor());
         const Calculo& c = TresCiclos()[0];
         QGuiApplication::clipboard()->setText(QStringLiteral("lo que el usuario copió"));
         b.dlg.respuestas = {""};
         QVERIFY(!GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
         QVERIFY(!b.f->isVisible());
-        QVERIFY(!QFile::exists(b.Ruta()));
+        QVERIFY(!b.AlmacenCreado());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("lo que el usuario copió"));
 
         // Blanks are a name; the same name twice is two records; a save lands
@@ -219,11 +244,11 @@ private slots:
             QVERIFY(GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
         }
         QCOMPARE(b.f->Posicion(), 2);
-        QCOMPARE(Mirada(b.Ruta()).Nombres(), (QStringList{"   ", "doble", "doble"}));
+        QCOMPARE(Mirada(b).Nombres(), (QStringList{"   ", "doble", "doble"}));
     }
 
     void elNavegadorVaDelPrimeroAlUltimoSinSalirse() {
-        Banco b;
+        Banco b(EnServidor());
         QVERIFY(b.f->Cargar());
         QCOMPARE(b.f->Posicion(), -1);
         Pulsar(*b.f, "cmdSiguiente");  // nothing to move to
@@ -241,7 +266,7 @@ private slots:
     }
 
     void borraElPrimeroElDelMedioElUltimoYElUnico() {
-        Banco b;
+        Banco b(EnServidor());
         b.Agregar({"A", "B", "C", "D"});
         b.f->MoveFirst();
         const std::string borrado(bd::kMsgRegistroBorrado);
@@ -254,7 +279,7 @@ private slots:
         Pulsar(*b.f, "cmdBorrarRegistro");
         QCOMPARE(b.Texto("txtGuardarComo"), QStringLiteral("B"));
         QCOMPARE(b.f->Posicion(), 0);
-        QCOMPARE(Mirada(b.Ruta()).Nombres(), QStringList{"B"});
+        QCOMPARE(Mirada(b).Nombres(), QStringList{"B"});
         // The only one: no record left, the boxes empty, the message all the same.
         Pulsar(*b.f, "cmdBorrarRegistro");
         QCOMPARE(b.f->Posicion(), -1);
@@ -265,15 +290,14 @@ private slots:
         Pulsar(*b.f, "cmdBorrarRegistro");
         QCOMPARE(b.Mensaje(), std::string(bd::kMsgSinRegistros));
         QCOMPARE(b.dlg.mensajes.size(), size_t(5));
-        QCOMPARE(Mirada(b.Ruta()).Valor(QStringLiteral("SELECT count(*) FROM ResultadosGuardados")).toInt(),
-                 0);
+        QCOMPARE(Mirada(b).Valor(QStringLiteral("SELECT count(*) FROM \"ResultadosGuardados\"")).toInt(), 0);
         // A record saved afterwards is shown.
         b.Agregar({"E"});
         QCOMPARE(b.Texto("txtGuardarComo"), QStringLiteral("E"));
     }
 
     void verInformeMuestraElBufferYElRegistroQueSeDejaLoGuarda() {
-        Banco b;
+        Banco b(EnServidor());
         b.Agregar({"A", "B"});
         b.f->MoveFirst();
         b.f->show();
@@ -301,16 +325,16 @@ private slots:
         // shows its own report.
         Pulsar(*b.f, "cmdSiguiente");
         QCOMPARE(b.f->TextoInforme(), std::string("informe de B\r\n"));
-        Mirada m(b.Ruta());
-        QCOMPARE(
-            m.Valor(QStringLiteral("SELECT Informe FROM ResultadosGuardados WHERE \"Guardado como\" = 'A'"))
-                .toString()
-                .toStdString(),
-            b.buffer);
-        QCOMPARE(
-            m.Valor(QStringLiteral("SELECT Informe FROM ResultadosGuardados WHERE \"Guardado como\" = 'B'"))
-                .toString(),
-            QStringLiteral("informe de B\r\n"));
+        Mirada m(b);
+        QCOMPARE(m.Valor(QStringLiteral(
+                             "SELECT \"Informe\" FROM \"ResultadosGuardados\" WHERE \"Guardado como\" = 'A'"))
+                     .toString()
+                     .toStdString(),
+                 b.buffer);
+        QCOMPARE(m.Valor(QStringLiteral(
+                             "SELECT \"Informe\" FROM \"ResultadosGuardados\" WHERE \"Guardado como\" = 'B'"))
+                     .toString(),
+                 QStringLiteral("informe de B\r\n"));
 
         // Back to the summary.
         Pulsar(*b.f, "cmdVer");
@@ -331,7 +355,7 @@ private slots:
     }
 
     void laCajaDelInformeSigueALaVentanaAlMoverElRaton() {
-        Banco b;
+        Banco b(EnServidor());
         b.f->show();
         QVERIFY(QTest::qWaitForWindowExposed(b.f.get()));
         Pulsar(*b.f, "cmdVer");
@@ -350,8 +374,110 @@ private slots:
         QTRY_COMPARE(caja->size(), ajustada());
     }
 
+    void unNombreConComillasYSQLEsSoloTexto() {
+        Banco b(EnServidor());
+        const QString nombre = QStringLiteral("'; DROP TABLE \"ResultadosGuardados\"; --");
+        const Calculo& c = TresCiclos()[0];
+        b.dlg.respuestas = {nombre.toStdString(), "después"};
+        QVERIFY(GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
+        QVERIFY(GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
+        QCOMPARE(Mirada(b).Nombres(), (QStringList{nombre, QStringLiteral("después")}));
+        b.f->MoveFirst();
+        QCOMPARE(b.Texto("txtGuardarComo"), nombre);
+    }
+
+    void elMenuEligeLaBaseDeDatosYLaRecuerda() {
+        // The settings in the test folder of the standard paths.
+        QStandardPaths::setTestModeEnabled(true);
+        const QString ajustes = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                QStringLiteral("/vanta/vanta.conf");
+        QFile::remove(ajustes);
+        Banco b(EnServidor());
+        // A store of its own with one record: a file beside BD.sqlite, or the
+        // bench's database.
+        const QString lugar = EnServidor() ? b.direccion : b.carpeta.filePath(QStringLiteral("notas.sqlite"));
+        {
+            AlmacenResultados almacen(*bd::LeerDireccion(lugar.toStdString()).direccion);
+            QVERIFY(almacen.Abrir() && almacen.Insertar(TextosDe("en el lugar elegido"), {}));
+        }
+        Programa p;
+        auto elegir = [&](const QString& texto, const char* boton) {
+            p.Menu("mnuElegirBD")->trigger();
+            auto* v = p.f.findChild<frmElegirBaseDatos*>();
+            QVERIFY(v && v->isVisible());
+            if (!texto.isNull()) v->findChild<QLineEdit*>(QStringLiteral("txtDireccion"))->setText(texto);
+            const QString capturas = qEnvironmentVariable("VANTA_CAPTURAS");
+            if (!capturas.isEmpty() && EnServidor() && texto == lugar) {
+                auto* caja = v->findChild<QLineEdit*>(QStringLiteral("txtDireccion"));
+                caja->setText(
+                    QStringLiteral("postgresql://clase@aula.example.org:5432/motores?sslmode=require"));
+                QVERIFY(v->grab().save(QDir(capturas).filePath(QStringLiteral("base-datos-elegir.png"))));
+                caja->setText(texto);
+            }
+            if (std::string_view(boton) == "cmdPredeterminada")
+                QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("cmdPredeterminada")),
+                                  Qt::LeftButton);
+            v->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            QTest::qWait(10);
+        };
+        // An address that cannot be read is said, and the window waits.
+        elegir(QStringLiteral("postgresql://ana:clave@aula/m"), "");
+        QVERIFY(p.dlg.mensajes.back().find(bd::kErrorClaveEnDireccion) != std::string::npos);
+        QVERIFY(p.f.findChild<frmElegirBaseDatos*>()->isVisible());
+        p.f.findChild<frmElegirBaseDatos*>()->close();
+        QTest::qWait(10);
+
+        elegir(lugar, "");
+        QCOMPARE(DireccionRecordada(), lugar);
+        p.Menu("mnuAbrirBD")->trigger();
+        auto* navegador = p.f.findChild<frmBaseDatos*>();
+        QVERIFY(navegador->isVisible());
+        QCOMPARE(Banco::Texto(*navegador, "txtGuardarComo"), QStringLiteral("en el lugar elegido"));
+
+        // Back to BD.sqlite in the current folder, shown at once.
+        elegir(QString(), "cmdPredeterminada");
+        QCOMPARE(DireccionRecordada(), QString());
+        QCOMPARE(navegador->RecordCount(), 0);
+        QCOMPARE(navegador->Direccion(), b.Ruta());
+        QFile::remove(ajustes);
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    void cabeEnUnaPantallaDe1024x768() {
+        Banco b(EnServidor());
+        const Calculo& c = TresCiclos()[1];
+        QVERIFY(GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
+        // Where the screen holds the design, the design.
+        b.f->AjustarAPantalla(QRect(0, 0, 1920, 1080));
+        QCOMPARE(b.f->size(), QSize(1100, 780));
+        // A 1024 x 768 screen with a panel along its foot: the window and its
+        // title bar inside what is free, the navigator and the buttons whole
+        // inside the window.
+        const QRect libre(0, 0, 1024, 768 - 36);
+        b.f->move(300, 200);
+        b.f->AjustarAPantalla(libre);
+        QTest::qWait(20);
+        // With the frame that the platform tells, or room for a title bar.
+        QRect ventana = b.f->frameGeometry();
+        if (ventana == b.f->geometry()) ventana = ventana.marginsAdded(QMargins(4, 30, 4, 4));
+        QVERIFY2(libre.contains(ventana), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(ventana.x())
+                                                         .arg(ventana.y())
+                                                         .arg(ventana.width())
+                                                         .arg(ventana.height())));
+        for (const char* nombre : {"cmdPrimero", "cmdAnterior", "cmdSiguiente", "cmdUltimo", "cmdVer",
+                                   "cmdBorrarRegistro", "cmdCerrar"}) {
+            auto* w = b.f->findChild<QAbstractButton*>(QString::fromLatin1(nombre));
+            QVERIFY2(w->isVisible() && b.f->rect().contains(QRect(w->mapTo(b.f.get(), QPoint()), w->size())),
+                     nombre);
+        }
+        const QString capturas = qEnvironmentVariable("VANTA_CAPTURAS");
+        if (!capturas.isEmpty() && !EnServidor())
+            QVERIFY(b.f->grab().save(QDir(capturas).filePath(QStringLiteral("base-datos-1024.png"))));
+    }
+
     void unaImagenSeAmpliaPorElPortapapelesYUnClicLaCierra() {
-        Banco b;
+        Banco b(EnServidor());
         const Calculo& c = TresCiclos()[2];
         b.dlg.respuestas = {"mixto"};
         QVERIFY(GuardarBaseDatos(c.e, b.dlg, c.combustible, c.informe, c.imagenes, *b.f));
